@@ -63,6 +63,7 @@ uint16_t comBaixo(const Esperado& e) {
 struct Amostra {
   Esperado esperado;  // the base's chord, with the fingering's lowest note as the bass
   std::vector<int> notas;
+  std::string doNomeador;  // what the chord namer calls the fingering
 };
 
 // The qualities heard (English names), one spelling per root; slash chords of them too.
@@ -74,13 +75,21 @@ bool qualidadeOuvida(const std::string& sufixo) {
   return sufixos.count(sufixo.substr(0, barra)) != 0;
 }
 
-// The first fingering of every chord of the shipped base the ear knows, on the guitar.
-std::vector<Amostra> amostrasDaBase() {
+// What the chord namer calls a fingering on its own, whatever chord is open.
+std::string primeiraLeitura(const Fachada& fachada, const std::vector<int>& casas) {
+  const auto leituras = fachada.leiturasCasas(casas);
+  return leituras.empty() ? std::string() : leituras.front();
+}
+
+// The first fingering of every chord of the shipped base the ear knows, on the guitar, and the
+// guitar's own sound.
+std::vector<Amostra> amostrasDaBase(int& programa) {
   teste::NucleoTeste ambiente;
   std::filesystem::copy_file(std::filesystem::path(TESSARA_BIN_DIR) / "chords-en.bin",
                              ambiente.programa() / "chords-en.bin");
   Fachada& fachada = ambiente.nucleo.fachada();
   fachada.setInstrumento(0);
+  programa = fachada.getInstrumentoAtual()->getSom();
   std::vector<Amostra> amostras;
   std::set<std::pair<int, std::string>> vistos;
   for (const std::string& nome : fachada.getNomesAcordes()) {
@@ -95,7 +104,7 @@ std::vector<Amostra> amostrasDaBase() {
     const auto grave = std::find_if(notas.begin(), notas.end(), [](int n) { return n >= 0; });
     if (grave == notas.end()) continue;
     esperado.baixo = *grave % 12;
-    amostras.push_back({esperado, notas});
+    amostras.push_back({esperado, notas, primeiraLeitura(fachada, vista.posicao->getCasas())});
   }
   return amostras;
 }
@@ -104,7 +113,7 @@ std::vector<Amostra> amostrasDaBase() {
 class ReconhecimentoAcordesTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    amostras_ = new std::vector<Amostra>(amostrasDaBase());
+    amostras_ = new std::vector<Amostra>(amostrasDaBase(programaGuitarra_));
     sons_ = new std::map<int, std::vector<float>>;
   }
   static void TearDownTestSuite() {
@@ -132,6 +141,7 @@ class ReconhecimentoAcordesTest : public ::testing::Test {
     std::mt19937 gerador(7);
     std::map<std::pair<std::string, std::string>, int> confusoes;
     int certos = 0;
+    int comoNomeador = 0;
     const auto tamanho = static_cast<size_t>(DURACAO * teste::TAXA_SINTESE);
     for (size_t i = 0; i < amostras_->size(); ++i) {
       const auto inicio =
@@ -147,17 +157,21 @@ class ReconhecimentoAcordesTest : public ::testing::Test {
           [](const auto& a, const auto& b) { return a.fim - a.inicio < b.fim - b.inicio; });
       const std::string ouvido = maior == segmentos.end() ? "-" : maior->acorde.nome;
       const Esperado& esperado = (*amostras_)[i].esperado;
-      if (ouvido != "-" && lerNome(ouvido) == esperado) {
-        ++certos;
-      } else {
+      const std::string& doNomeador = (*amostras_)[i].doNomeador;
+      const bool certo = ouvido != "-" && lerNome(ouvido) == esperado;
+      const bool comoONomeador =
+          ouvido != "-" && !doNomeador.empty() && lerNome(ouvido) == lerNome(doNomeador);
+      certos += certo ? 1 : 0;
+      comoNomeador += certo || comoONomeador ? 1 : 0;
+      if (!certo) {
         ++confusoes[{esperado.nome + (esperado.baixo != esperado.raiz
                                           ? " (bass " + std::to_string(esperado.baixo) + ")"
                                           : ""),
-                     ouvido}];
+                     ouvido + (comoONomeador ? " (as the namer names the fingering)" : "")}];
       }
     }
     std::cout << "program " << programa << ", noise " << ruidoDb << " dB: " << certos << " of "
-              << amostras_->size() << "\n";
+              << amostras_->size() << ", " << comoNomeador << " as the namer names the fingering\n";
     for (const auto& [par, vezes] : confusoes) {
       std::cout << "  " << par.first << " -> " << par.second
                 << (vezes > 1 ? " x" + std::to_string(vezes) : "") << "\n";
@@ -176,10 +190,12 @@ class ReconhecimentoAcordesTest : public ::testing::Test {
   }
 
   static std::vector<Amostra>* amostras_;
+  static int programaGuitarra_;
   static std::map<int, std::vector<float>>* sons_;
 };
 
 std::vector<Amostra>* ReconhecimentoAcordesTest::amostras_ = nullptr;
+int ReconhecimentoAcordesTest::programaGuitarra_ = 0;
 std::map<int, std::vector<float>>* ReconhecimentoAcordesTest::sons_ = nullptr;
 
 TEST_F(ReconhecimentoAcordesTest, AmostraCobreTriadesESetimasEmTodasAsRaizes) {
@@ -189,17 +205,18 @@ TEST_F(ReconhecimentoAcordesTest, AmostraCobreTriadesESetimasEmTodasAsRaizes) {
   EXPECT_EQ(raizes.size(), 12u);
 }
 
-// The goals are 95 % clean and 90 % with noise or the other guitar; these floors sit a sample
-// or two under what the recogniser reaches now (87 %, 86 %, 90 %: a fifth played an octave and
-// a half above the root sits on the root's third harmonic, a seventh or sixth on a high string
-// dies away soonest, and overtones pass for ninths), so that it only gets better. The misses are
-// printed as a table: the base's chord, then what was heard.
+// The guitar's own sound (the steel-string guitar) named right at least 95 % of the time, and
+// 90 % with white noise at 20 dB or on the nylon or steel guitar. It reaches 96 %, 97 %, 94 % and
+// 96 % now. The misses are printed as a table: the base's chord, then what was heard. Some are the
+// notes' own doing: a sixth chord without its fifth sounds as the minor chord over its third, which
+// is what the chord namer calls the fingering too.
 TEST_F(ReconhecimentoAcordesTest, PrimeirasPosicoesDaBaseNomeadasExatamente) {
-  const double nylon = acertos(PROGRAMA_NYLON, 0);
-  if (nylon < 0) GTEST_SKIP() << "no General MIDI SoundFont installed (fluid-soundfont-gm)";
-  EXPECT_GE(nylon, 0.86);
-  EXPECT_GE(acertos(PROGRAMA_NYLON, 20), 0.85);
-  EXPECT_GE(acertos(PROGRAMA_ACO, 0), 0.89);
+  const double limpo = acertos(programaGuitarra_, 0);
+  if (limpo < 0) GTEST_SKIP() << "no General MIDI SoundFont installed (fluid-soundfont-gm)";
+  EXPECT_GE(limpo, 0.95);
+  EXPECT_GE(acertos(programaGuitarra_, 20), 0.90);
+  EXPECT_GE(acertos(PROGRAMA_NYLON, 0), 0.90);
+  EXPECT_GE(acertos(PROGRAMA_ACO, 0), 0.90);
 }
 
 }  // namespace

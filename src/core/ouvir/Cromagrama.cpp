@@ -42,10 +42,9 @@ constexpr float PESO_SUSTENTADO = 0.1f;
 // A lone string's overtones hold the makings of a major triad, but a chord always has a note
 // off the lowest note's harmonic series.
 constexpr float LIMIAR_NOTA_OUVIDA = 0.15f;
-// The treble chroma is this much the chance each pitch class is played, the rest its strength
-// (chosen on the shipped chords: more trusts the model's guess over what is heard, and loses
-// the nylon guitar's soft high strings).
-constexpr float PARTE_PRESENCA = 0.3f;
+// The treble chroma is half the chance each pitch class is played, half its strength: on the
+// other fingerings of the shipped chords, either alone names fewer of them.
+constexpr float PARTE_PRESENCA = 0.5f;
 // A string's overtones from the second harmonic on, their share of its strength, taken out of
 // the notes they land on: the third harmonic of a chord's third is its seventh otherwise.
 constexpr float PARTES_HARMONICOS[] = {0.5f, 0.6f, 0.3f, 0.3f, 0.2f};
@@ -72,7 +71,8 @@ Cromagrama::Cromagrama(double taxaAmostragem)
       hann_(janela_),
       magnitudes_(janela_ / 2 + 1),
       notas_(NOTAS),
-      brutas_(NOTAS) {
+      brutas_(NOTAS),
+      picos_(NOTAS) {
   for (std::size_t i = 0; i < janela_; ++i) {
     hann_[i] =
         static_cast<float>(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(i) /
@@ -120,6 +120,7 @@ QuadroCroma Cromagrama::analisar() {
 
   const float maxima = *std::max_element(notas_.begin(), notas_.end());
   if (maxima <= 0) return q;
+  guardarPicos(q);
   for (int m = AGUDOS_DE; m <= NOTA_MAXIMA; ++m) {
     const float s = notas_[static_cast<std::size_t>(m)];
     if (s <= 0) continue;
@@ -136,7 +137,7 @@ QuadroCroma Cromagrama::analisar() {
     for (float& v : q.agudos) v /= topo;
   }
   const auto chance =
-      PresencaNotas::estimar({brutas_, notas_, NOTA_MINIMA, NOTA_MAXIMA, GRAVES_ATE}, q.agudos);
+      PresencaNotas::estimar({brutas_, notas_, picos_, NOTA_MINIMA, NOTA_MAXIMA, GRAVES_ATE});
   for (std::size_t pc = 0; pc < 12; ++pc)
     q.agudos[pc] = PARTE_PRESENCA * chance[pc] + (1 - PARTE_PRESENCA) * q.agudos[pc];
   const int baixo = notaGrave(maxima);
@@ -157,6 +158,14 @@ bool Cromagrama::pesar(QuadroCroma& q) {
   q.ataque = desde >= 0 && desde <= ATAQUE;
   q.peso = q.silencio() || recente ? 1.0f : PESO_SUSTENTADO;
   return recente;
+}
+
+void Cromagrama::guardarPicos(const QuadroCroma& q) {
+  // The attack's noise and what rang before the stroke are no part of it.
+  const bool inicio = q.ataque || q.silencio();
+  const float topo = *std::max_element(brutas_.begin(), brutas_.end());
+  for (std::size_t m = 0; m < picos_.size(); ++m)
+    picos_[m] = inicio ? 0.0f : std::max(picos_[m], brutas_[m] / topo);
 }
 
 int Cromagrama::notaGrave(float maxima) const {

@@ -46,6 +46,9 @@ class Cromagrama {
   // The bass: the lowest note that stands clearly out, or a fainter one under it whose octave
   // and twelfth do; -1 for none.
   int notaGrave(float maxima) const;
+  // Each note's greatest share of the strongest since the stroke: a high string dies away
+  // soonest, and is still played.
+  void guardarPicos(const QuadroCroma& q);
   // Whether every note heard lies on the harmonic series of the lowest.
   bool umaSerie(float maxima) const;
   // Strength per MIDI note from the spectrum's peaks.
@@ -65,6 +68,7 @@ class Cromagrama {
   std::vector<float> magnitudes_;
   std::vector<float> notas_;   // strength per MIDI note, overtones taken out
   std::vector<float> brutas_;  // the same as heard
+  std::vector<float> picos_;   // see guardarPicos
   float nivelAnterior_ = -120.0f;
   double ultimoGolpe_ = -1e9;
   // Of the frames soon after the last stroke, how many, and how many heard one string alone.

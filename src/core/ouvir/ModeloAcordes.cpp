@@ -3,17 +3,12 @@
 #include <cmath>
 #include <numeric>
 
-#include "ouvir/SerieHarmonica.h"
 #include "ouvir/VocabularioAcordes.h"
 
 namespace tessara {
 
 namespace {
 
-// How much a harmonic weighs against the one before it, and how many of a note's first
-// harmonics a template holds (the note, octave, fifth, octave, third, fifth).
-constexpr float DECAIMENTO_HARMONICO = 0.2f;
-constexpr std::size_t HARMONICOS = 6;
 // Scale of the scores into log-likelihoods, the bass's weight, the cost of an inversion.
 constexpr float ESCALA = 25.0f;
 constexpr float PESO_GRAVE = 0.25f;
@@ -21,15 +16,11 @@ constexpr float CUSTO_INVERSAO = 0.1f;
 // No chord: a frame matching no template better than this, or too quiet to be playing.
 constexpr float PONTOS_SEM_ACORDE = 0.6f;
 
+// The chroma's overtones are taken out before it gets here: a chord's template is its tones.
 std::array<float, 12> modelo(uint16_t classes) {
   std::array<float, 12> m{};
   for (int pc = 0; pc < 12; ++pc) {
-    if ((classes & (1u << pc)) == 0) continue;
-    float peso = 1.0f;
-    for (std::size_t h = 0; h < HARMONICOS; ++h) {
-      m[static_cast<std::size_t>((pc + SerieHarmonica::SEMITONS[h]) % 12)] += peso;
-      peso *= DECAIMENTO_HARMONICO;
-    }
+    if ((classes & (1u << pc)) != 0) m[static_cast<std::size_t>(pc)] = 1.0f;
   }
   const float norma = std::sqrt(std::inner_product(m.begin(), m.end(), m.begin(), 0.0f));
   for (float& v : m) v /= norma;

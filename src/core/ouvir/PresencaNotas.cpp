@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
+#include "ouvir/RedePresencaNotas.h"
 #include "ouvir/SerieHarmonica.h"
 
 namespace tessara {
@@ -12,98 +12,100 @@ namespace {
 
 // Strengths are compared on a log scale whose knee is this share of the frame's strongest note.
 constexpr float JOELHO = 0.05f;
-// A clean note this near the strongest counts (the pitch class's lowest, an octave it is in);
-// a heard note this near, as the bass.
-constexpr float LIMIAR_NOTA = 0.1f;
+// A note this near the strongest may be the bass; one fainter is not judged at all.
 constexpr float LIMIAR_GRAVE = 0.04f;
-constexpr int MAIS_OITAVAS = 4;
+constexpr float LIMIAR_JULGADA = 0.01f;
+// Notes below this are judged only as the bass and as the sources of overtones.
+constexpr int JULGADAS_DE = 36;
+// Heights are measured from middle C, in two octaves.
+constexpr int DO_CENTRAL = 60;
+constexpr float ALTURA = 24.0f;
 
-// The model's weights, one per sign of a pitch class:
+// The network's inputs for one note, in its order:
 enum Sinal {
   CONSTANTE,
-  LIMPA,          // its strongest note with the overtones taken out
-  CROMA,          // its chroma
-  BRUTA,          // its strongest note as heard
-  QUINTA_ABAIXO,  // as heard, the pitch classes whose third, fifth and seventh harmonics
-  TERCA_ABAIXO,   // fall on it: a fifth, a major third and a minor seventh below
-  SETIMA_ABAIXO,
-  NA_SERIE,        // its lowest clean note is on the bass's harmonic series
-  BAIXO,           // it is the bass
-  OITAVAS,         // in how many octaves it is clean (up to four)
-  FONTE_TERCEIRO,  // as heard, the notes whose third, fifth and second harmonics its
-  FONTE_QUINTO,    // strongest note would be: an octave and a fifth, two octaves and a third,
-  FONTE_SEGUNDO,   // and an octave below it
-  RESTO,           // how much of its strongest note is left once the overtones are taken out
+  BRUTA,  // as heard
+  LIMPA,  // with the overtones taken out
+  // As heard, the notes whose 2nd, 3rd, 4th, 5th, 6th and 7th harmonics it would be.
+  FONTE_2,
+  FONTE_3,
+  FONTE_4,
+  FONTE_5,
+  FONTE_6,
+  FONTE_7,
+  HARMONICO_2,  // its own 2nd and 3rd harmonics
+  HARMONICO_3,
+  BAIXO,     // it is the bass
+  NA_SERIE,  // it is on the bass's harmonic series
+  ALTURA_NOTA,
+  VIZINHAS,  // the louder of the semitones beside it (a wide or mistuned peak)
+  HARMONICO_4,
+  HARMONICO_5,
+  FONTE_8,  // the notes whose 8th, 9th and 10th harmonics it would be
+  FONTE_9,
+  FONTE_10,
+  PICO,  // at its strongest since the stroke
   SINAIS
 };
-constexpr float PESOS[SINAIS] = {-3.0043f, 3.8957f,  6.1543f,  3.1484f, -0.5797f,
-                                 -0.1372f, -1.8490f, -1.8105f, 1.2191f, 0.8255f,
-                                 -4.2648f, -3.2181f, 1.6774f,  -2.5754f};
+static_assert(SINAIS == RedePresencaNotas::ENTRADAS);
 
-float comprimida(float x) { return std::log1p(x / JOELHO) / std::log1p(1.0f / JOELHO); }
+constexpr int FONTES[] = {12, 19, 24, 28, 31, 34};
+constexpr int FONTES_ALTAS[] = {36, 38, 40};
+constexpr int HARMONICOS_ALTOS[] = {24, 28};
+
+float comprimida(float x) {
+  return std::log1p(std::max(0.0f, x) / JOELHO) / std::log1p(1.0f / JOELHO);
+}
 
 float maior(const std::vector<float>& v) {
   const float m = *std::max_element(v.begin(), v.end());
   return m > 0 ? m : 1.0f;
 }
 
-// What the notes say of each pitch class.
-struct Classe {
-  float bruta = 0;  // strongest note as heard, of the strongest heard
-  float limpa = 0;  // strongest clean note, of the strongest clean
-  int maisForte = -1;
-  std::optional<int> maisGrave;
-  int oitavas = 0;
-};
+float rede(const float (&sinais)[SINAIS]) {
+  using R = RedePresencaNotas;
+  float z = R::VIES_SAIDA;
+  for (int j = 0; j < R::OCULTAS; ++j) {
+    float a = R::VIES_OCULTA[j];
+    for (int i = 0; i < SINAIS; ++i) a += R::OCULTA[j][i] * sinais[i];
+    z += R::SAIDA[j] * std::tanh(a);
+  }
+  return 1.0f / (1.0f + std::exp(-z));
+}
 
 }  // namespace
 
-std::array<float, 12> PresencaNotas::estimar(const Notas& notas,
-                                             const std::array<float, 12>& croma) {
+std::array<float, 12> PresencaNotas::estimar(const Notas& notas) {
   const float topoBruto = maior(notas.brutas);
   const float topoLimpo = maior(notas.limpas);
+  const int ultima = static_cast<int>(notas.brutas.size()) - 1;
   auto bruta = [&](int m) {
-    return m < 0 ? 0.0f : notas.brutas[static_cast<std::size_t>(m)] / topoBruto;
+    return m < 0 || m > ultima ? 0.0f : notas.brutas[static_cast<std::size_t>(m)] / topoBruto;
   };
-  auto limpa = [&](int m) { return notas.limpas[static_cast<std::size_t>(m)] / topoLimpo; };
-  std::array<Classe, 12> classes{};
-  std::optional<int> baixo;
-  for (int m = notas.minima; m <= notas.maxima; ++m) {
-    Classe& c = classes[static_cast<std::size_t>(m % 12)];
-    if (c.maisForte < 0 || bruta(m) > c.bruta) c.maisForte = m;
-    c.bruta = std::max(c.bruta, bruta(m));
-    c.limpa = std::max(c.limpa, limpa(m));
-    if (limpa(m) >= LIMIAR_NOTA) {
-      ++c.oitavas;
-      if (!c.maisGrave) c.maisGrave = m;
-    }
-    if (!baixo && m <= notas.gravesAte && bruta(m) >= LIMIAR_GRAVE) baixo = m;
+  int baixo = -1;
+  for (int m = notas.minima; m <= notas.gravesAte && baixo < 0; ++m) {
+    if (bruta(m) >= LIMIAR_GRAVE) baixo = m;
   }
   std::array<float, 12> chance{};
-  for (int pc = 0; pc < 12; ++pc) {
-    const Classe& c = classes[static_cast<std::size_t>(pc)];
-    auto outra = [&](int deslocamento) {
-      return comprimida(classes[static_cast<std::size_t>((pc + deslocamento + 12) % 12)].bruta);
-    };
-    const bool comBaixo = baixo && c.maisGrave;
-    float sinais[SINAIS] = {};
-    sinais[CONSTANTE] = 1;
-    sinais[LIMPA] = comprimida(c.limpa);
-    sinais[CROMA] = croma[static_cast<std::size_t>(pc)];
-    sinais[BRUTA] = comprimida(c.bruta);
-    sinais[QUINTA_ABAIXO] = outra(-7);
-    sinais[TERCA_ABAIXO] = outra(-4);
-    sinais[SETIMA_ABAIXO] = outra(2);
-    sinais[NA_SERIE] = comBaixo && SerieHarmonica::contem(*c.maisGrave - *baixo) ? 1.0f : 0.0f;
-    sinais[BAIXO] = comBaixo && pc == *baixo % 12 ? 1.0f : 0.0f;
-    sinais[OITAVAS] = static_cast<float>(std::min(c.oitavas, MAIS_OITAVAS)) / MAIS_OITAVAS;
-    sinais[FONTE_TERCEIRO] = comprimida(bruta(c.maisForte - 19));
-    sinais[FONTE_QUINTO] = comprimida(bruta(c.maisForte - 28));
-    sinais[FONTE_SEGUNDO] = comprimida(bruta(c.maisForte - 12));
-    sinais[RESTO] = std::min(1.0f, limpa(c.maisForte) / (bruta(c.maisForte) + 1e-9f));
-    float z = 0;
-    for (int s = 0; s < SINAIS; ++s) z += PESOS[s] * sinais[s];
-    chance[static_cast<std::size_t>(pc)] = 1.0f / (1.0f + std::exp(-z));
+  for (int m = JULGADAS_DE; m <= notas.maxima; ++m) {
+    if (bruta(m) < LIMIAR_JULGADA) continue;
+    const auto n = static_cast<std::size_t>(m);
+    float s[SINAIS] = {};
+    s[CONSTANTE] = 1;
+    s[BRUTA] = comprimida(bruta(m));
+    s[LIMPA] = comprimida(notas.limpas[n] / topoLimpo);
+    for (int i = 0; i < 6; ++i) s[FONTE_2 + i] = comprimida(bruta(m - FONTES[i]));
+    s[HARMONICO_2] = comprimida(bruta(m + 12));
+    s[HARMONICO_3] = comprimida(bruta(m + 19));
+    s[BAIXO] = m == baixo ? 1.0f : 0.0f;
+    s[NA_SERIE] = baixo >= 0 && m > baixo && SerieHarmonica::contem(m - baixo) ? 1.0f : 0.0f;
+    s[ALTURA_NOTA] = static_cast<float>(m - DO_CENTRAL) / ALTURA;
+    s[VIZINHAS] = comprimida(std::max(bruta(m - 1), bruta(m + 1)));
+    for (int i = 0; i < 2; ++i) s[HARMONICO_4 + i] = comprimida(bruta(m + HARMONICOS_ALTOS[i]));
+    for (int i = 0; i < 3; ++i) s[FONTE_8 + i] = comprimida(bruta(m - FONTES_ALTAS[i]));
+    s[PICO] = comprimida(notas.picos[n]);
+    float& c = chance[n % 12];
+    c = std::max(c, rede(s));
   }
   return chance;
 }
