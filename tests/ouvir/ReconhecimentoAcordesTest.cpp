@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <random>
@@ -12,10 +14,12 @@
 
 #include "NucleoTeste.h"
 #include "SinteseOuvir.h"
+#include "TreinoRede.h"
 #include "app/Fachada.h"
 #include "app/VistaAcorde.h"
 #include "chords/Especialista.h"
 #include "model/PosicaoHarmonicaInstrumentoCordas.h"
+#include "ouvir/Cromagrama.h"
 #include "ouvir/SegmentadorAcordes.h"
 #include "ouvir/VocabularioAcordes.h"
 
@@ -81,9 +85,9 @@ std::string primeiraLeitura(const Fachada& fachada, const std::vector<int>& casa
   return leituras.empty() ? std::string() : leituras.front();
 }
 
-// The first fingering of every chord of the shipped base the ear knows, on the guitar, and the
-// guitar's own sound.
-std::vector<Amostra> amostrasDaBase(int& programa) {
+// A fingering (0 = the first) of every chord of the shipped base the ear knows, on the guitar,
+// and the guitar's own sound.
+std::vector<Amostra> amostrasDaBase(int& programa, int posicao = 0) {
   teste::NucleoTeste ambiente;
   std::filesystem::copy_file(std::filesystem::path(TESSARA_BIN_DIR) / "chords-en.bin",
                              ambiente.programa() / "chords-en.bin");
@@ -98,7 +102,9 @@ std::vector<Amostra> amostrasDaBase(int& programa) {
     if (!qualidadeOuvida(sufixo)) continue;
     Esperado esperado = lerNome(nome);
     if (!vistos.insert({esperado.raiz, sufixo}).second) continue;  // Db after C#
-    const VistaAcorde vista = fachada.abrirAcorde(nome);
+    VistaAcorde vista = fachada.abrirAcorde(nome);
+    for (int i = 0; i < posicao && vista.posicao != nullptr; ++i)
+      vista = fachada.passarPosicao(true);
     if (vista.posicao == nullptr) continue;
     const std::vector<int> notas = fachada.getNotasCasas(vista.posicao->getCasas());
     const auto grave = std::find_if(notas.begin(), notas.end(), [](int n) { return n >= 0; });
@@ -121,35 +127,46 @@ class ReconhecimentoAcordesTest : public ::testing::Test {
     delete sons_;
   }
 
+  static std::vector<float> renderizar(const std::vector<Amostra>& amostras, int programa) {
+    std::vector<teste::Toque> toques;
+    for (const Amostra& a : amostras) {
+      toques.push_back({a.notas, DURACAO});
+      toques.push_back({{}, PAUSA});
+    }
+    return teste::renderizar(programa, toques);
+  }
+
   const std::vector<float>& som(int programa) {
     auto& s = (*sons_)[programa];
-    if (s.empty()) {
-      std::vector<teste::Toque> toques;
-      for (const Amostra& a : *amostras_) {
-        toques.push_back({a.notas, DURACAO});
-        toques.push_back({{}, PAUSA});
-      }
-      s = teste::renderizar(programa, toques);
-    }
+    if (s.empty()) s = renderizar(*amostras_, programa);
     return s;
+  }
+
+  // Each sample's stretch of `tudo`, with white noise `ruidoDb` under it when positive.
+  static void paraCadaTrecho(const std::vector<float>& tudo, size_t amostras, double ruidoDb,
+                             const std::function<void(size_t, std::vector<float>&)>& f) {
+    std::mt19937 gerador(7);
+    const auto tamanho = static_cast<size_t>(DURACAO * teste::TAXA_SINTESE);
+    for (size_t i = 0; i < amostras; ++i) {
+      const auto inicio = std::min(
+          tudo.size(),
+          static_cast<size_t>(static_cast<double>(i) * (DURACAO + PAUSA) * teste::TAXA_SINTESE));
+      std::vector<float> trecho(
+          tudo.begin() + static_cast<std::ptrdiff_t>(inicio),
+          tudo.begin() + static_cast<std::ptrdiff_t>(std::min(tudo.size(), inicio + tamanho)));
+      if (ruidoDb > 0) adicionarRuido(trecho, ruidoDb, gerador);
+      f(i, trecho);
+    }
   }
 
   // The share of the samples named exactly, printing the misses as a confusion table.
   double acertos(int programa, double ruidoDb) {
     const std::vector<float>& tudo = som(programa);
     if (tudo.empty()) return -1;
-    std::mt19937 gerador(7);
     std::map<std::pair<std::string, std::string>, int> confusoes;
     int certos = 0;
     int comoNomeador = 0;
-    const auto tamanho = static_cast<size_t>(DURACAO * teste::TAXA_SINTESE);
-    for (size_t i = 0; i < amostras_->size(); ++i) {
-      const auto inicio =
-          static_cast<size_t>(static_cast<double>(i) * (DURACAO + PAUSA) * teste::TAXA_SINTESE);
-      std::vector<float> trecho(
-          tudo.begin() + static_cast<std::ptrdiff_t>(inicio),
-          tudo.begin() + static_cast<std::ptrdiff_t>(std::min(tudo.size(), inicio + tamanho)));
-      if (ruidoDb > 0) adicionarRuido(trecho, ruidoDb, gerador);
+    paraCadaTrecho(tudo, amostras_->size(), ruidoDb, [&](size_t i, std::vector<float>& trecho) {
       const auto segmentos =
           SegmentadorAcordes::segmentar(trecho.data(), trecho.size(), teste::TAXA_SINTESE);
       const auto maior = std::max_element(
@@ -169,7 +186,7 @@ class ReconhecimentoAcordesTest : public ::testing::Test {
                                           : ""),
                      ouvido + (comoONomeador ? " (as the namer names the fingering)" : "")}];
       }
-    }
+    });
     std::cout << "program " << programa << ", noise " << ruidoDb << " dB: " << certos << " of "
               << amostras_->size() << ", " << comoNomeador << " as the namer names the fingering\n";
     for (const auto& [par, vezes] : confusoes) {
@@ -206,8 +223,8 @@ TEST_F(ReconhecimentoAcordesTest, AmostraCobreTriadesESetimasEmTodasAsRaizes) {
 }
 
 // The guitar's own sound (the steel-string guitar) named right at least 95 % of the time, and
-// 90 % with white noise at 20 dB or on the nylon or steel guitar. It reaches 96 %, 97 %, 94 % and
-// 96 % now. The misses are printed as a table: the base's chord, then what was heard. Some are the
+// 90 % with white noise at 20 dB or on the nylon or steel guitar. It reaches 97 %, 96 %, 94 % and
+// 97 % now. The misses are printed as a table: the base's chord, then what was heard. Some are the
 // notes' own doing: a sixth chord without its fifth sounds as the minor chord over its third, which
 // is what the chord namer calls the fingering too.
 TEST_F(ReconhecimentoAcordesTest, PrimeirasPosicoesDaBaseNomeadasExatamente) {
@@ -217,6 +234,47 @@ TEST_F(ReconhecimentoAcordesTest, PrimeirasPosicoesDaBaseNomeadasExatamente) {
   EXPECT_GE(acertos(programaGuitarra_, 20), 0.90);
   EXPECT_GE(acertos(PROGRAMA_NYLON, 0), 0.90);
   EXPECT_GE(acertos(PROGRAMA_ACO, 0), 0.90);
+}
+
+// Fits PresencaNotas's network afresh and writes RedePresencaNotas.h into the working folder:
+// the nylon guitar, the same under white noise at 20 dB and the steel guitar play the second to
+// fifth fingerings of the base, and each note judged in the frames soon after a stroke is an
+// example, played or not. The first fingerings, which the test above judges, are left out.
+// Run with --gtest_also_run_disabled_tests; a few minutes.
+TEST_F(ReconhecimentoAcordesTest, DISABLED_TreinarRedePresencaNotas) {
+  constexpr int OCULTAS = 32;
+  constexpr int EPOCAS = 8;
+  std::vector<teste::TreinoRede::Exemplo> exemplos;
+  for (int posicao = 1; posicao <= 4; ++posicao) {
+    int programa = 0;
+    const std::vector<Amostra> amostras = amostrasDaBase(programa, posicao);
+    for (const auto& [som, ruido] :
+         {std::pair{PROGRAMA_NYLON, 0.0}, std::pair{PROGRAMA_NYLON, 20.0},
+          std::pair{PROGRAMA_ACO, 0.0}}) {
+      const std::vector<float> tudo = renderizar(amostras, som);
+      if (tudo.empty()) GTEST_SKIP() << "no General MIDI SoundFont installed";
+      paraCadaTrecho(tudo, amostras.size(), ruido, [&](size_t i, std::vector<float>& trecho) {
+        const std::set<int> tocadas(amostras[i].notas.begin(), amostras[i].notas.end());
+        Cromagrama cromagrama(teste::TAXA_SINTESE);
+        cromagrama.observar([&](const PresencaNotas::Notas& notas, const QuadroCroma& q) {
+          if (q.peso < 1 || q.silencio()) return;
+          PresencaNotas::julgar(notas, [&](int nota, const PresencaNotas::Sinais& sinais) {
+            exemplos.push_back({sinais, tocadas.count(nota) != 0});
+          });
+        });
+        cromagrama.alimentar(trecho.data(), trecho.size(), [](const QuadroCroma&) {});
+      });
+    }
+  }
+  teste::TreinoRede rede(OCULTAS);
+  rede.treinar(exemplos, EPOCAS);
+  int certos = 0;
+  for (const auto& e : exemplos) certos += (rede.chance(e.sinais) >= 0.5f) == e.tocada ? 1 : 0;
+  std::ofstream("RedePresencaNotas.h") << rede.cabecalho();
+  std::cout << exemplos.size() << " notes, "
+            << 100.0 * certos / static_cast<double>(exemplos.size())
+            << " % judged right; written to RedePresencaNotas.h in "
+            << std::filesystem::current_path() << "\n";
 }
 
 }  // namespace

@@ -136,8 +136,9 @@ QuadroCroma Cromagrama::analisar() {
   if (topo > 0) {
     for (float& v : q.agudos) v /= topo;
   }
-  const auto chance =
-      PresencaNotas::estimar({brutas_, notas_, picos_, NOTA_MINIMA, NOTA_MAXIMA, GRAVES_ATE});
+  const PresencaNotas::Notas notas{brutas_, notas_, picos_, NOTA_MINIMA, NOTA_MAXIMA, GRAVES_ATE};
+  const auto chance = PresencaNotas::estimar(notas);
+  if (observador_) observador_(notas, q);
   for (std::size_t pc = 0; pc < 12; ++pc)
     q.agudos[pc] = PARTE_PRESENCA * chance[pc] + (1 - PARTE_PRESENCA) * q.agudos[pc];
   const int baixo = notaGrave(maxima);

@@ -4,8 +4,10 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "ouvir/PresencaNotas.h"
 #include "ouvir/QuadroCroma.h"
 
 typedef struct fftwf_plan_s* fftwf_plan;
@@ -29,6 +31,10 @@ class Cromagrama {
 
   void alimentar(const float* amostras, std::size_t n,
                  const std::function<void(const QuadroCroma&)>& quadro);
+
+  // Called on every frame with the notes PresencaNotas judged in it (to fit its network).
+  using Observador = std::function<void(const PresencaNotas::Notas&, const QuadroCroma&)>;
+  void observar(Observador observador) { observador_ = std::move(observador); }
 
   std::size_t passo() const { return passo_; }
   std::size_t janela() const { return janela_; }
@@ -74,6 +80,7 @@ class Cromagrama {
   // Of the frames soon after the last stroke, how many, and how many heard one string alone.
   int votos_ = 0;
   int votosNotaSozinha_ = 0;
+  Observador observador_;
 };
 
 }  // namespace tessara

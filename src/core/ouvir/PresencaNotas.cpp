@@ -47,7 +47,7 @@ enum Sinal {
   PICO,  // at its strongest since the stroke
   SINAIS
 };
-static_assert(SINAIS == RedePresencaNotas::ENTRADAS);
+static_assert(SINAIS == PresencaNotas::SINAIS && SINAIS == RedePresencaNotas::ENTRADAS);
 
 constexpr int FONTES[] = {12, 19, 24, 28, 31, 34};
 constexpr int FONTES_ALTAS[] = {36, 38, 40};
@@ -62,20 +62,21 @@ float maior(const std::vector<float>& v) {
   return m > 0 ? m : 1.0f;
 }
 
-float rede(const float (&sinais)[SINAIS]) {
+}  // namespace
+
+float PresencaNotas::chance(const Sinais& sinais) {
   using R = RedePresencaNotas;
   float z = R::VIES_SAIDA;
   for (int j = 0; j < R::OCULTAS; ++j) {
     float a = R::VIES_OCULTA[j];
-    for (int i = 0; i < SINAIS; ++i) a += R::OCULTA[j][i] * sinais[i];
+    for (int i = 0; i < SINAIS; ++i) a += R::OCULTA[j][i] * sinais[static_cast<std::size_t>(i)];
     z += R::SAIDA[j] * std::tanh(a);
   }
   return 1.0f / (1.0f + std::exp(-z));
 }
 
-}  // namespace
-
-std::array<float, 12> PresencaNotas::estimar(const Notas& notas) {
+void PresencaNotas::julgar(const Notas& notas,
+                           const std::function<void(int nota, const Sinais&)>& f) {
   const float topoBruto = maior(notas.brutas);
   const float topoLimpo = maior(notas.limpas);
   const int ultima = static_cast<int>(notas.brutas.size()) - 1;
@@ -86,11 +87,10 @@ std::array<float, 12> PresencaNotas::estimar(const Notas& notas) {
   for (int m = notas.minima; m <= notas.gravesAte && baixo < 0; ++m) {
     if (bruta(m) >= LIMIAR_GRAVE) baixo = m;
   }
-  std::array<float, 12> chance{};
   for (int m = JULGADAS_DE; m <= notas.maxima; ++m) {
     if (bruta(m) < LIMIAR_JULGADA) continue;
     const auto n = static_cast<std::size_t>(m);
-    float s[SINAIS] = {};
+    Sinais s{};
     s[CONSTANTE] = 1;
     s[BRUTA] = comprimida(bruta(m));
     s[LIMPA] = comprimida(notas.limpas[n] / topoLimpo);
@@ -104,10 +104,17 @@ std::array<float, 12> PresencaNotas::estimar(const Notas& notas) {
     for (int i = 0; i < 2; ++i) s[HARMONICO_4 + i] = comprimida(bruta(m + HARMONICOS_ALTOS[i]));
     for (int i = 0; i < 3; ++i) s[FONTE_8 + i] = comprimida(bruta(m - FONTES_ALTAS[i]));
     s[PICO] = comprimida(notas.picos[n]);
-    float& c = chance[n % 12];
-    c = std::max(c, rede(s));
+    f(m, s);
   }
-  return chance;
+}
+
+std::array<float, 12> PresencaNotas::estimar(const Notas& notas) {
+  std::array<float, 12> chances{};
+  julgar(notas, [&](int nota, const Sinais& sinais) {
+    float& c = chances[static_cast<std::size_t>(nota % 12)];
+    c = std::max(c, chance(sinais));
+  });
+  return chances;
 }
 
 }  // namespace tessara

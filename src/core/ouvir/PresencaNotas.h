@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace tessara {
@@ -23,7 +24,14 @@ class PresencaNotas {
     int gravesAte;  // the highest note that may be the bass
   };
 
+  static constexpr int SINAIS = 21;
+  using Sinais = std::array<float, SINAIS>;
+
   static std::array<float, 12> estimar(const Notas& notas);
+  // Each note judged in the frame, with its signs as the network takes them.
+  static void julgar(const Notas& notas, const std::function<void(int nota, const Sinais&)>& f);
+  // The chance the network gives a note with these signs.
+  static float chance(const Sinais& sinais);
 };
 
 }  // namespace tessara
