@@ -120,25 +120,26 @@ class ReconhecimentoAcordesTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     amostras_ = new std::vector<Amostra>(amostrasDaBase(programaGuitarra_));
-    sons_ = new std::map<int, std::vector<float>>;
+    sons_ = new std::map<std::pair<int, bool>, std::vector<float>>;
   }
   static void TearDownTestSuite() {
     delete amostras_;
     delete sons_;
   }
 
-  static std::vector<float> renderizar(const std::vector<Amostra>& amostras, int programa) {
+  static std::vector<float> renderizar(const std::vector<Amostra>& amostras, int programa,
+                                       bool comoTocar = false) {
     std::vector<teste::Toque> toques;
     for (const Amostra& a : amostras) {
-      toques.push_back({a.notas, DURACAO});
+      toques.push_back({a.notas, DURACAO, comoTocar});
       toques.push_back({{}, PAUSA});
     }
     return teste::renderizar(programa, toques);
   }
 
-  const std::vector<float>& som(int programa) {
-    auto& s = (*sons_)[programa];
-    if (s.empty()) s = renderizar(*amostras_, programa);
+  const std::vector<float>& som(int programa, bool comoTocar) {
+    auto& s = (*sons_)[{programa, comoTocar}];
+    if (s.empty()) s = renderizar(*amostras_, programa, comoTocar);
     return s;
   }
 
@@ -159,9 +160,10 @@ class ReconhecimentoAcordesTest : public ::testing::Test {
     }
   }
 
-  // The share of the samples named exactly, printing the misses as a confusion table.
-  double acertos(int programa, double ruidoDb) {
-    const std::vector<float>& tudo = som(programa);
+  // The share of the samples named exactly, printing the misses as a confusion table. The
+  // chords are struck, or played string by string as Tessara plays them.
+  double acertos(int programa, double ruidoDb, bool comoTocar = false) {
+    const std::vector<float>& tudo = som(programa, comoTocar);
     if (tudo.empty()) return -1;
     std::map<std::pair<std::string, std::string>, int> confusoes;
     int certos = 0;
@@ -187,8 +189,9 @@ class ReconhecimentoAcordesTest : public ::testing::Test {
                      ouvido + (comoONomeador ? " (as the namer names the fingering)" : "")}];
       }
     });
-    std::cout << "program " << programa << ", noise " << ruidoDb << " dB: " << certos << " of "
-              << amostras_->size() << ", " << comoNomeador << " as the namer names the fingering\n";
+    std::cout << "program " << programa << (comoTocar ? " string by string" : "") << ", noise "
+              << ruidoDb << " dB: " << certos << " of " << amostras_->size() << ", " << comoNomeador
+              << " as the namer names the fingering\n";
     for (const auto& [par, vezes] : confusoes) {
       std::cout << "  " << par.first << " -> " << par.second
                 << (vezes > 1 ? " x" + std::to_string(vezes) : "") << "\n";
@@ -208,12 +211,12 @@ class ReconhecimentoAcordesTest : public ::testing::Test {
 
   static std::vector<Amostra>* amostras_;
   static int programaGuitarra_;
-  static std::map<int, std::vector<float>>* sons_;
+  static std::map<std::pair<int, bool>, std::vector<float>>* sons_;
 };
 
 std::vector<Amostra>* ReconhecimentoAcordesTest::amostras_ = nullptr;
 int ReconhecimentoAcordesTest::programaGuitarra_ = 0;
-std::map<int, std::vector<float>>* ReconhecimentoAcordesTest::sons_ = nullptr;
+std::map<std::pair<int, bool>, std::vector<float>>* ReconhecimentoAcordesTest::sons_ = nullptr;
 
 TEST_F(ReconhecimentoAcordesTest, AmostraCobreTriadesESetimasEmTodasAsRaizes) {
   ASSERT_GE(amostras_->size(), 200u);
@@ -226,7 +229,8 @@ TEST_F(ReconhecimentoAcordesTest, AmostraCobreTriadesESetimasEmTodasAsRaizes) {
 // 90 % with white noise at 20 dB or on the nylon or steel guitar. It reaches 97 %, 96 %, 94 % and
 // 97 % now. The misses are printed as a table: the base's chord, then what was heard. Some are the
 // notes' own doing: a sixth chord without its fifth sounds as the minor chord over its third, which
-// is what the chord namer calls the fingering too.
+// is what the chord namer calls the fingering too. Played string by string, 160 ms apart, as
+// Tessara plays a chord, 83 % are named right (a bass whose fifth passes for a chord tone).
 TEST_F(ReconhecimentoAcordesTest, PrimeirasPosicoesDaBaseNomeadasExatamente) {
   const double limpo = acertos(programaGuitarra_, 0);
   if (limpo < 0) GTEST_SKIP() << "no General MIDI SoundFont installed (fluid-soundfont-gm)";
@@ -234,6 +238,7 @@ TEST_F(ReconhecimentoAcordesTest, PrimeirasPosicoesDaBaseNomeadasExatamente) {
   EXPECT_GE(acertos(programaGuitarra_, 20), 0.90);
   EXPECT_GE(acertos(PROGRAMA_NYLON, 0), 0.90);
   EXPECT_GE(acertos(PROGRAMA_ACO, 0), 0.90);
+  EXPECT_GE(acertos(programaGuitarra_, 0, true), 0.80);
 }
 
 // Fits PresencaNotas's network afresh and writes RedePresencaNotas.h into the working folder:
@@ -248,10 +253,10 @@ TEST_F(ReconhecimentoAcordesTest, DISABLED_TreinarRedePresencaNotas) {
   for (int posicao = 1; posicao <= 4; ++posicao) {
     int programa = 0;
     const std::vector<Amostra> amostras = amostrasDaBase(programa, posicao);
-    for (const auto& [som, ruido] :
+    for (const auto& [programa, ruido] :
          {std::pair{PROGRAMA_NYLON, 0.0}, std::pair{PROGRAMA_NYLON, 20.0},
           std::pair{PROGRAMA_ACO, 0.0}}) {
-      const std::vector<float> tudo = renderizar(amostras, som);
+      const std::vector<float> tudo = renderizar(amostras, programa);
       if (tudo.empty()) GTEST_SKIP() << "no General MIDI SoundFont installed";
       paraCadaTrecho(tudo, amostras.size(), ruido, [&](size_t i, std::vector<float>& trecho) {
         const std::set<int> tocadas(amostras[i].notas.begin(), amostras[i].notas.end());

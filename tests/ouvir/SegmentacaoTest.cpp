@@ -104,5 +104,27 @@ TEST(Segmentacao, UmaCordaSozinhaNaoEAcorde) {
   }
 }
 
+// Played string by string, as Tessara plays a chord, the chord grows as each string comes in
+// (G, then G7 when the top F does): a recording names it once, by all its notes.
+TEST(Segmentacao, AcordeTocadoCordaACordaEhUmSo) {
+  const struct {
+    std::vector<int> notas;
+    const char* nome;
+  } casos[] = {{{43, 47, 50, 55, 59, 65}, "G7"},
+               {{-1, 48, 52, 55, 60, 64}, "C"},
+               {{-1, 45, 52, 57, 60, 64}, "Am"}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    teste::Toque toque{caso.notas, 1.5};
+    toque.comoTocar = true;
+    const auto som = teste::renderizar(25, {toque});
+    if (som.empty()) GTEST_SKIP() << "no General MIDI SoundFont installed";
+    const auto segmentos =
+        SegmentadorAcordes::segmentar(som.data(), som.size(), teste::TAXA_SINTESE);
+    ASSERT_EQ(segmentos.size(), 1u);
+    EXPECT_EQ(segmentos[0].acorde.nome, caso.nome);
+  }
+}
+
 }  // namespace
 }  // namespace tessara

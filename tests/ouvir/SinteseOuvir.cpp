@@ -1,4 +1,5 @@
 #include "SinteseOuvir.h"
+#include <algorithm>
 
 #include <chrono>
 
@@ -37,6 +38,13 @@ std::vector<float> renderizar(int programa, const std::vector<Toque>& toques) {
     saida.setInstrumento(ReprodutorMIDI::CANAL, programa);
     for (const Toque& toque : toques) {
       auto restante = std::chrono::milliseconds(static_cast<int>(toque.segundos * 1000));
+      if (toque.comoTocar) {
+        const auto inicio = relogio.agora();
+        ReprodutorMIDI(saida).tocarAcorde(toque.notas);
+        restante -= std::chrono::duration_cast<std::chrono::milliseconds>(relogio.agora() - inicio);
+        relogio.esperar(std::max(restante, std::chrono::milliseconds{0}));
+        continue;
+      }
       for (int nota : toque.notas) {
         if (nota < 0) continue;
         saida.ligarNota(ReprodutorMIDI::CANAL, 100, nota);

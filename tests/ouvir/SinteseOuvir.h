@@ -8,6 +8,7 @@ namespace tessara::teste {
 struct Toque {
   std::vector<int> notas;  // MIDI; negative ones are silent strings
   double segundos = 1.0;
+  bool comoTocar = false;  // as Tessara plays a chord: string by string, then released
 };
 
 // The built-in synthesizer's sound of those strokes in a row on a General MIDI program, as

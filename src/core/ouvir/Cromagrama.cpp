@@ -37,6 +37,12 @@ constexpr float OITAVA_E_DECIMA_SEGUNDA = 0.1f;
 // 85 % of the nylon guitar's right instead of 80 %.
 constexpr float SUBIDA_GOLPE_DB = 3.0f;
 constexpr double ATAQUE = 0.09;
+// A note this share of the strongest, this many times as strong as two frames before, is a
+// string plucked now.
+constexpr float PARTE_CORDA_NOVA = 0.2f;
+constexpr float SUBIDA_CORDA_NOVA = 4.0f;
+// A clean note this near the strongest since the stroke may be the bass.
+constexpr float GRAVE_DO_GOLPE = 0.6f;
 constexpr double DEPOIS_GOLPE = 0.5;
 constexpr float PESO_SUSTENTADO = 0.1f;
 // A lone string's overtones hold the makings of a major triad, but a chord always has a note
@@ -72,7 +78,9 @@ Cromagrama::Cromagrama(double taxaAmostragem)
       magnitudes_(janela_ / 2 + 1),
       notas_(NOTAS),
       brutas_(NOTAS),
-      picos_(NOTAS) {
+      picos_(NOTAS),
+      picosLimpos_(NOTAS) {
+  anteriores_.fill(std::vector<float>(NOTAS, 0.0f));
   for (std::size_t i = 0; i < janela_; ++i) {
     hann_[i] =
         static_cast<float>(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(i) /
@@ -114,9 +122,9 @@ QuadroCroma Cromagrama::analisar() {
   q.nivelDb = static_cast<float>(10.0 * std::log10(energia / static_cast<double>(janela_) + 1e-12));
   const double centro = static_cast<double>(recebidas_) - static_cast<double>(janela_) / 2.0;
   q.instante = std::max(0.0, centro / taxa_);
-  const bool recente = pesar(q);
   fftwf_execute(plano_.get());
   saliencias();
+  const bool recente = pesar(q, novaCorda());
 
   const float maxima = *std::max_element(notas_.begin(), notas_.end());
   if (maxima <= 0) return q;
@@ -146,10 +154,28 @@ QuadroCroma Cromagrama::analisar() {
   return q;
 }
 
-bool Cromagrama::pesar(QuadroCroma& q) {
+bool Cromagrama::novaCorda() {
+  const float topo = *std::max_element(brutas_.begin(), brutas_.end());
+  const std::vector<float>& antes = anteriores_[indiceAnteriores_];
+  bool nova = false;
+  for (int m = AGUDOS_DE; m <= NOTA_MAXIMA && topo > 0 && !nova; ++m) {
+    const auto n = static_cast<std::size_t>(m);
+    nova = brutas_[n] >= PARTE_CORDA_NOVA * topo && brutas_[n] >= SUBIDA_CORDA_NOVA * antes[n];
+  }
+  anteriores_[indiceAnteriores_] = brutas_;
+  indiceAnteriores_ = (indiceAnteriores_ + 1) % anteriores_.size();
+  return nova;
+}
+
+bool Cromagrama::pesar(QuadroCroma& q, bool novaCorda) {
   if (!q.silencio() && q.nivelDb - nivelAnterior_ >= SUBIDA_GOLPE_DB) {
     ultimoGolpe_ = q.instante;
+    q.golpe = true;
     votos_ = votosNotaSozinha_ = 0;
+  } else if (!q.silencio() && novaCorda && q.instante - ultimoGolpe_ > ATAQUE) {
+    // A string plucked after the others (a chord played string by string) is the same stroke,
+    // and the frames after it tell of the chord as much as those after the first.
+    ultimoGolpe_ = q.instante - ATAQUE - 1e-6;
   }
   nivelAnterior_ = q.nivelDb;
   // Silence weighs in full, so that a chord ends when the playing does.
@@ -167,12 +193,17 @@ void Cromagrama::guardarPicos(const QuadroCroma& q) {
   const float topo = *std::max_element(brutas_.begin(), brutas_.end());
   for (std::size_t m = 0; m < picos_.size(); ++m)
     picos_[m] = inicio ? 0.0f : std::max(picos_[m], brutas_[m] / topo);
+  const float topoLimpo = *std::max_element(notas_.begin(), notas_.end());
+  for (std::size_t m = 0; m < picosLimpos_.size(); ++m)
+    picosLimpos_[m] = inicio ? 0.0f : std::max(picosLimpos_[m], notas_[m] / topoLimpo);
 }
 
 int Cromagrama::notaGrave(float maxima) const {
   int grave = -1;
   for (int m = NOTA_MINIMA; m <= GRAVES_ATE && grave < 0; ++m) {
-    if (notas_[static_cast<std::size_t>(m)] >= LIMIAR_GRAVE * maxima) grave = m;
+    const auto n = static_cast<std::size_t>(m);
+    // A string played first and alone stays the bass while the others come in after it.
+    if (notas_[n] >= LIMIAR_GRAVE * maxima || picosLimpos_[n] >= GRAVE_DO_GOLPE) grave = m;
   }
   // A low string's fundamental may be faint beside its octave and twelfth (a steel string's
   // often is): a faint note under the bass whose own octave and twelfth stand out is the bass.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -48,7 +49,9 @@ class Cromagrama {
 
   QuadroCroma analisar();
   // The frame's weight from the time since the last stroke; whether it is soon after one.
-  bool pesar(QuadroCroma& q);
+  bool pesar(QuadroCroma& q, bool novaCorda);
+  // Whether a note has just come in: a string plucked now.
+  bool novaCorda();
   // The bass: the lowest note that stands clearly out, or a fainter one under it whose octave
   // and twelfth do; -1 for none.
   int notaGrave(float maxima) const;
@@ -72,9 +75,12 @@ class Cromagrama {
   std::unique_ptr<float, Liberar> espectro_;  // complex, interleaved
   std::unique_ptr<std::remove_pointer_t<fftwf_plan>, Liberar> plano_;
   std::vector<float> magnitudes_;
-  std::vector<float> notas_;   // strength per MIDI note, overtones taken out
-  std::vector<float> brutas_;  // the same as heard
-  std::vector<float> picos_;   // see guardarPicos
+  std::vector<float> notas_;                      // strength per MIDI note, overtones taken out
+  std::vector<float> brutas_;                     // the same as heard
+  std::vector<float> picos_;                      // see guardarPicos
+  std::vector<float> picosLimpos_;                // the same of the clean notes
+  std::array<std::vector<float>, 2> anteriores_;  // the last two frames' brutas_
+  std::size_t indiceAnteriores_ = 0;
   float nivelAnterior_ = -120.0f;
   double ultimoGolpe_ = -1e9;
   // Of the frames soon after the last stroke, how many, and how many heard one string alone.

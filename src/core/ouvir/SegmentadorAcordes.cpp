@@ -31,6 +31,7 @@ void SegmentadorAcordes::alimentar(const float* amostras, std::size_t n) {
     for (float& e : emissoes_) e *= q.peso;
     suavizador_->passo(emissoes_);
     anteriores_.push_back(suavizador_->melhorAnterior());
+    golpes_.push_back(q.golpe);
     const auto& ficou = suavizador_->ficou();
     const std::size_t base = ficou_.size();
     ficou_.resize(base + palavras_, 0);
@@ -52,8 +53,37 @@ std::vector<int> SegmentadorAcordes::caminho() const {
   return estados;
 }
 
+bool SegmentadorAcordes::cresce(int de, int para) const {
+  const EstadoAcorde& a = modelo_->estados()[static_cast<std::size_t>(de)];
+  const EstadoAcorde& b = modelo_->estados()[static_cast<std::size_t>(para)];
+  if (a.semAcorde() || b.semAcorde() || a.baixo != b.baixo) return false;
+  const auto& tipos = VocabularioAcordes::tipos();
+  const uint16_t tonsA =
+      VocabularioAcordes::classes(tipos[static_cast<std::size_t>(a.tipo)], a.raiz);
+  const uint16_t tonsB =
+      VocabularioAcordes::classes(tipos[static_cast<std::size_t>(b.tipo)], b.raiz);
+  return (tonsA & tonsB) == tonsA && tonsA != tonsB;
+}
+
+void SegmentadorAcordes::unirCrescentes(std::vector<int>& estados) const {
+  std::size_t inicio = 0;
+  bool golpe = false;  // a stroke since the run began
+  for (std::size_t t = 1; t < estados.size(); ++t) {
+    golpe = golpe || golpes_[t];
+    if (estados[t] == estados[t - 1]) continue;
+    if (!golpe && cresce(estados[t - 1], estados[t])) {
+      std::fill(estados.begin() + static_cast<std::ptrdiff_t>(inicio),
+                estados.begin() + static_cast<std::ptrdiff_t>(t), estados[t]);
+    } else {
+      inicio = t;
+      golpe = false;
+    }
+  }
+}
+
 std::vector<SegmentoAcorde> SegmentadorAcordes::segmentar() const {
-  const std::vector<int> estados = caminho();
+  std::vector<int> estados = caminho();
+  unirCrescentes(estados);
   const double duracao = static_cast<double>(amostras_) / cromagrama_->taxa();
   // A change falls halfway between the centres of the two frames it separates.
   auto fronteira = [&](std::size_t t) {

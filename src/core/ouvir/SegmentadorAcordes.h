@@ -35,6 +35,10 @@ class SegmentadorAcordes {
  private:
   // The best state of every frame, from the last back to the first.
   std::vector<int> caminho() const;
+  // A chord played string by string grows within one stroke (G, then G7 as the F comes in):
+  // the states of a stroke whose chord the next one holds, over the same bass, become that one.
+  void unirCrescentes(std::vector<int>& estados) const;
+  bool cresce(int de, int para) const;
 
   std::unique_ptr<Cromagrama> cromagrama_;
   std::unique_ptr<ModeloAcordes> modelo_;
@@ -44,6 +48,7 @@ class SegmentadorAcordes {
   std::size_t palavras_ = 0;         // 64-bit words per frame in ficou_
   std::vector<uint64_t> ficou_;      // per frame and state: its best path stayed in it
   std::vector<int32_t> anteriores_;  // per frame: the best state of the frame before
+  std::vector<bool> golpes_;         // per frame: a stroke begins in it
   double passoSegundos_ = 0;
   double primeiroInstante_ = 0;
   std::size_t amostras_ = 0;
