@@ -33,18 +33,17 @@ constexpr float FUNDAMENTAL_FRACA = 0.02f;
 constexpr float OITAVA_E_DECIMA_SEGUNDA = 0.1f;
 // Soon after a stroke every string rings; later the high strings have died away and taken a
 // chord's sixth, seventh or ninth with them. Frames within this time after a stroke (a rise in
-// level) count in full, the attack and later frames this much: on the shipped chords this names
-// 85 % of the nylon guitar's right instead of 80 %.
+// level) count in full, the attack and later frames this much.
 constexpr float SUBIDA_GOLPE_DB = 3.0f;
 constexpr double ATAQUE = 0.09;
+constexpr double DEPOIS_GOLPE = 0.5;
+constexpr float PESO_SUSTENTADO = 0.1f;
 // A note this share of the strongest, this many times as strong as two frames before, is a
 // string plucked now.
 constexpr float PARTE_CORDA_NOVA = 0.2f;
 constexpr float SUBIDA_CORDA_NOVA = 4.0f;
 // A clean note this near the strongest since the stroke may be the bass.
 constexpr float GRAVE_DO_GOLPE = 0.6f;
-constexpr double DEPOIS_GOLPE = 0.5;
-constexpr float PESO_SUSTENTADO = 0.1f;
 // A lone string's overtones hold the makings of a major triad, but a chord always has a note
 // off the lowest note's harmonic series.
 constexpr float LIMIAR_NOTA_OUVIDA = 0.15f;
