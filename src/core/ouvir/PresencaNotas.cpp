@@ -49,10 +49,6 @@ enum Sinal {
 };
 static_assert(SINAIS == PresencaNotas::SINAIS && SINAIS == RedePresencaNotas::ENTRADAS);
 
-constexpr int FONTES[] = {12, 19, 24, 28, 31, 34};
-constexpr int FONTES_ALTAS[] = {36, 38, 40};
-constexpr int HARMONICOS_ALTOS[] = {24, 28};
-
 float comprimida(float x) {
   return std::log1p(std::max(0.0f, x) / JOELHO) / std::log1p(1.0f / JOELHO);
 }
@@ -94,15 +90,19 @@ void PresencaNotas::julgar(const Notas& notas,
     s[CONSTANTE] = 1;
     s[BRUTA] = comprimida(bruta(m));
     s[LIMPA] = comprimida(notas.limpas[n] / topoLimpo);
-    for (int i = 0; i < 6; ++i) s[FONTE_2 + i] = comprimida(bruta(m - FONTES[i]));
-    s[HARMONICO_2] = comprimida(bruta(m + 12));
-    s[HARMONICO_3] = comprimida(bruta(m + 19));
+    // The notes whose h-th harmonic it would be, and its own h-th harmonic.
+    auto fonte = [&](int h) { return comprimida(bruta(m - SerieHarmonica::semitons(h))); };
+    auto harmonico = [&](int h) { return comprimida(bruta(m + SerieHarmonica::semitons(h))); };
+    for (int h = 2; h <= 7; ++h) s[FONTE_2 + h - 2] = fonte(h);
+    s[HARMONICO_2] = harmonico(2);
+    s[HARMONICO_3] = harmonico(3);
     s[BAIXO] = m == baixo ? 1.0f : 0.0f;
     s[NA_SERIE] = baixo >= 0 && m > baixo && SerieHarmonica::contem(m - baixo) ? 1.0f : 0.0f;
     s[ALTURA_NOTA] = static_cast<float>(m - DO_CENTRAL) / ALTURA;
     s[VIZINHAS] = comprimida(std::max(bruta(m - 1), bruta(m + 1)));
-    for (int i = 0; i < 2; ++i) s[HARMONICO_4 + i] = comprimida(bruta(m + HARMONICOS_ALTOS[i]));
-    for (int i = 0; i < 3; ++i) s[FONTE_8 + i] = comprimida(bruta(m - FONTES_ALTAS[i]));
+    s[HARMONICO_4] = harmonico(4);
+    s[HARMONICO_5] = harmonico(5);
+    for (int h = 8; h <= 10; ++h) s[FONTE_8 + h - 8] = fonte(h);
     s[PICO] = comprimida(notas.picos[n]);
     f(m, s);
   }

@@ -30,6 +30,8 @@ class PresencaNotas {
   static std::array<float, 12> estimar(const Notas& notas);
   // Each note judged in the frame, with its signs as the network takes them.
   static void julgar(const Notas& notas, const std::function<void(int nota, const Sinais&)>& f);
+
+ private:
   // The chance the network gives a note with these signs.
   static float chance(const Sinais& sinais);
 };
