@@ -230,7 +230,8 @@ TEST_F(ReconhecimentoAcordesTest, AmostraCobreTriadesESetimasEmTodasAsRaizes) {
 // 97 % now. The misses are printed as a table: the base's chord, then what was heard. Some are the
 // notes' own doing: a sixth chord without its fifth sounds as the minor chord over its third, which
 // is what the chord namer calls the fingering too. Played string by string, 160 ms apart, as
-// Tessara plays a chord, 83 % are named right (a bass whose fifth passes for a chord tone).
+// Tessara plays a chord, 83 % are named right (a lower string's twelfth passes for a ninth, and
+// a slash chord's bass, played first, is lost under the later strings' plucks).
 TEST_F(ReconhecimentoAcordesTest, PrimeirasPosicoesDaBaseNomeadasExatamente) {
   const double limpo = acertos(programaGuitarra_, 0);
   if (limpo < 0) GTEST_SKIP() << "no General MIDI SoundFont installed (fluid-soundfont-gm)";
@@ -245,14 +246,14 @@ TEST_F(ReconhecimentoAcordesTest, PrimeirasPosicoesDaBaseNomeadasExatamente) {
 // the nylon guitar, the same under white noise at 20 dB and the steel guitar play the second to
 // fifth fingerings of the base, and each note judged in the frames soon after a stroke is an
 // example, played or not. The first fingerings, which the test above judges, are left out.
-// Run with --gtest_also_run_disabled_tests; a few minutes.
+// Run with --gtest_also_run_disabled_tests; about a minute.
 TEST_F(ReconhecimentoAcordesTest, DISABLED_TreinarRedePresencaNotas) {
   constexpr int OCULTAS = 32;
   constexpr int EPOCAS = 8;
   std::vector<teste::TreinoRede::Exemplo> exemplos;
   for (int posicao = 1; posicao <= 4; ++posicao) {
-    int programa = 0;
-    const std::vector<Amostra> amostras = amostrasDaBase(programa, posicao);
+    int somDaGuitarra = 0;  // not used: the fit hears both guitars
+    const std::vector<Amostra> amostras = amostrasDaBase(somDaGuitarra, posicao);
     for (const auto& [programa, ruido] :
          {std::pair{PROGRAMA_NYLON, 0.0}, std::pair{PROGRAMA_NYLON, 20.0},
           std::pair{PROGRAMA_ACO, 0.0}}) {
