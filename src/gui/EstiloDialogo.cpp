@@ -1,5 +1,7 @@
 #include "EstiloDialogo.h"
 
+#include "EstiloJanelas.h"
+
 namespace tessara {
 
 QString EstiloDialogo::folha() {
@@ -15,17 +17,17 @@ QString EstiloDialogo::folha() {
     QTabBar::tab { background: #e2d5c0; border: 1px solid #b9a283; padding: 5px 14px;
                    margin-right: 2px; border-top-left-radius: 4px; border-top-right-radius: 4px; }
     QTabBar::tab:selected { background: #fdfaf4; border-bottom-color: #fdfaf4; font-weight: bold; }
-    QLineEdit, QComboBox, QListWidget { background: white; color: #2b1a10;
+    QLineEdit, QComboBox, QSpinBox, QListWidget { background: white; color: #2b1a10;
                   border: 1px solid #b9a283; border-radius: 4px; padding: 2px 4px; }
     QListWidget::item:selected { background: #c8322d; color: white; }
     QToolButton { color: #2b1a10; background: white; border: 1px solid #b9a283;
                   border-radius: 4px; padding: 2px 6px; }
     QToolButton:hover { background: #f6e7c8; }
     QPushButton:focus, QToolButton:focus, QLineEdit:focus, QComboBox:focus,
-    QListWidget:focus { border: 2px solid #c8322d; }
+    QSpinBox:focus, QListWidget:focus { border: 2px solid #c8322d; }
     QToolButton[autoRaise="true"] { background: transparent; border: 2px solid transparent; }
     QToolButton[autoRaise="true"]:hover { border-color: #c8322d; }
-  )");
+  )") + estiloSetas();
 }
 
 }  // namespace tessara

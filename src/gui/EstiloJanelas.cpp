@@ -35,6 +35,23 @@ const char* const ESTILO = R"(
     color: #2b1a10; font-weight: normal; }
 )";
 
+// Qt draws a styled box's arrows as thin marks; these are drawn from pictures at any size.
+const char* const SETAS = R"(
+  QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right;
+                         width: %1px; border: none; }
+  QSpinBox { padding-right: %1px; }
+  QSpinBox::up-button, QSpinBox::down-button { subcontrol-origin: border; width: %1px;
+                                               border: none; }
+  QSpinBox::up-button { subcontrol-position: top right; }
+  QSpinBox::down-button { subcontrol-position: bottom right; }
+  QComboBox::down-arrow, QSpinBox::down-arrow { image: url(:/setas/baixo.svg); width: %2px;
+                                                height: %3px; }
+  QSpinBox::up-arrow { image: url(:/setas/cima.svg); width: %2px; height: %3px; }
+  QComboBox::down-arrow:disabled, QSpinBox::down-arrow:disabled, QSpinBox::down-arrow:off {
+    image: url(:/setas/baixo-apagada.svg); }
+  QSpinBox::up-arrow:disabled, QSpinBox::up-arrow:off { image: url(:/setas/cima-apagada.svg); }
+)";
+
 }  // namespace
 
 int tamanhoLetraJanelas(double fator) { return qRound(12 * fator); }
@@ -42,7 +59,13 @@ int tamanhoLetraJanelas(double fator) { return qRound(12 * fator); }
 QString estiloJanelas(double fator) {
   QString estilo = QString::fromLatin1(ESTILO);
   return estilo.replace(QStringLiteral("font-size: 12px"),
-                        QStringLiteral("font-size: %1px").arg(tamanhoLetraJanelas(fator)));
+                        QStringLiteral("font-size: %1px").arg(tamanhoLetraJanelas(fator))) +
+         estiloSetas(fator);
+}
+
+QString estiloSetas(double fator) {
+  auto px = [fator](int medida) { return qRound(medida * fator); };
+  return QString::fromLatin1(SETAS).arg(px(16)).arg(px(9)).arg(px(5));
 }
 
 }  // namespace tessara

@@ -11,5 +11,7 @@ namespace tessara {
 QString estiloJanelas(double fator = 1.0);
 // The letters' size in pixels at that factor: the one thing the style changes with it.
 int tamanhoLetraJanelas(double fator);
+// The combo and spin boxes' arrows at that factor, for the light boxes of every sheet.
+QString estiloSetas(double fator = 1.0);
 
 }  // namespace tessara

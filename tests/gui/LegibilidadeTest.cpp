@@ -11,10 +11,12 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QToolTip>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -109,6 +111,53 @@ TEST_F(LegibilidadeTest, CaixaDeMensagemDeCadaJanela) {
     caixa.hide();
     if (pai != janela.get()) pai->hide();
   }
+}
+
+// Each list's and spin box's arrows are drawn whole in the wood's brown (grey when it is off),
+// not as the thin marks Qt leaves in a styled box.
+TEST_F(LegibilidadeTest, SetasDasCaixasDeCadaJanela) {
+  auto pixelsDaSeta = [](const QImage& imagem, const QRect& area, bool ligada) {
+    const QColor seta(ligada ? 0x5a3320 : 0x9c8a78);
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) {
+        const QColor c = imagem.pixelColor(x, y);
+        const int d = std::abs(c.red() - seta.red()) + std::abs(c.green() - seta.green()) +
+                      std::abs(c.blue() - seta.blue());
+        if (d < 40) ++n;
+      }
+    }
+    return n;
+  };
+  int vistas = 0;
+  for (const auto& [nome, abrir] : janelas()) {
+    QWidget* w = abrir(*janela);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    for (QWidget* caixa : w->findChildren<QWidget*>()) {
+      const bool spin = qobject_cast<QSpinBox*>(caixa) != nullptr;
+      if (!spin && qobject_cast<QComboBox*>(caixa) == nullptr) continue;
+      if (!caixa->isVisibleTo(w) || caixa->window() != w) continue;
+      ++vistas;
+      const QImage imagem = caixa->grab().toImage();
+      const QRect ponta(caixa->width() - 18, 2, 16, caixa->height() - 4);
+      const QString qual = caixa->objectName();
+      const bool ligada = caixa->isEnabled();
+      if (!spin) {
+        EXPECT_GE(pixelsDaSeta(imagem, ponta, ligada), 12) << nome << " " << qual.toStdString();
+        continue;
+      }
+      // At the lowest value the down arrow is off, at the highest the up arrow.
+      auto* numero = qobject_cast<QSpinBox*>(caixa);
+      const QRect cima = ponta.adjusted(0, 0, 0, -ponta.height() / 2);
+      const QRect baixo = ponta.adjusted(0, ponta.height() / 2, 0, 0);
+      EXPECT_GE(pixelsDaSeta(imagem, cima, ligada && numero->value() < numero->maximum()), 6)
+          << nome << " " << qual.toStdString();
+      EXPECT_GE(pixelsDaSeta(imagem, baixo, ligada && numero->value() > numero->minimum()), 6)
+          << nome << " " << qual.toStdString();
+    }
+    if (w != janela.get()) w->hide();
+  }
+  EXPECT_GT(vistas, 0);
 }
 
 TEST_F(LegibilidadeTest, DialogoDeImpressaoDoSistema) {
