@@ -9,9 +9,10 @@ namespace tessara {
 // inherit it, so it gives them dark text on a light page.
 // Its letters `fator` times their size, for a window drawn larger.
 QString estiloJanelas(double fator = 1.0);
-// The letters' size in pixels at that factor: the one thing the style changes with it.
+// The letters' size in pixels at that factor.
 int tamanhoLetraJanelas(double fator);
-// The combo and spin boxes' arrows at that factor, for the light boxes of every sheet.
+// The combo and spin boxes' arrows at that factor, for the light boxes of every sheet; the
+// window's style holds them too.
 QString estiloSetas(double fator = 1.0);
 
 }  // namespace tessara

@@ -134,20 +134,19 @@ TEST_F(LegibilidadeTest, SetasDasCaixasDeCadaJanela) {
     QWidget* w = abrir(*janela);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     for (QWidget* caixa : w->findChildren<QWidget*>()) {
-      const bool spin = qobject_cast<QSpinBox*>(caixa) != nullptr;
-      if (!spin && qobject_cast<QComboBox*>(caixa) == nullptr) continue;
+      auto* numero = qobject_cast<QSpinBox*>(caixa);
+      if (numero == nullptr && qobject_cast<QComboBox*>(caixa) == nullptr) continue;
       if (!caixa->isVisibleTo(w) || caixa->window() != w) continue;
       ++vistas;
       const QImage imagem = caixa->grab().toImage();
       const QRect ponta(caixa->width() - 18, 2, 16, caixa->height() - 4);
       const QString qual = caixa->objectName();
       const bool ligada = caixa->isEnabled();
-      if (!spin) {
+      if (numero == nullptr) {
         EXPECT_GE(pixelsDaSeta(imagem, ponta, ligada), 12) << nome << " " << qual.toStdString();
         continue;
       }
       // At the lowest value the down arrow is off, at the highest the up arrow.
-      auto* numero = qobject_cast<QSpinBox*>(caixa);
       const QRect cima = ponta.adjusted(0, 0, 0, -ponta.height() / 2);
       const QRect baixo = ponta.adjusted(0, ponta.height() / 2, 0, 0);
       EXPECT_GE(pixelsDaSeta(imagem, cima, ligada && numero->value() < numero->maximum()), 6)
